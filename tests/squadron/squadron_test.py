@@ -49,6 +49,8 @@ with Server() as s:
               f"{name} sends {count} records")
     check(s.psql(OWNER, OWNER_PASSWORD, "SELECT count(*), string_agg(DISTINCT encode(points, 'hex'), ',') FROM tracks"),
           (0, "6|6400c8002d000400fdff07005a000000ff7f00803b010100"), "one copy of each record, its track's bytes kept")
+    # An instructor trying an exercise is in neither the class list nor its ranking.
+    send(s.conninfo("chief"), PASSWORDS["chief"], "lb-chief", 1, 1, "Ridge")
     check(tool("list", user="chief"), (0, "Zoë reveals=0 searches=0 best=-\nback\\slash reveals=2 searches=1 best=100\n"
                                        "o'brien reveals=4 searches=2 best=200"), "list")
     check(tool("list", user="o'brien"), (1, "vantrel-squadron: o'brien is not an instructor of this squadron."),
@@ -63,6 +65,10 @@ with Server() as s:
 
     DENIED = "permission denied"
     RLS = "violates row-level security"
+    FOREIGN = "violates foreign key"
+    # A record of back\slash's with no track yet, its id known to o'brien.
+    s.psql(OWNER, OWNER_PASSWORD, "INSERT INTO records SELECT (jsonb_populate_record(NULL::records, to_jsonb(r) || "
+           "jsonb_build_object('record_id', 'bare'))).* FROM records r WHERE trainee = 'back\\slash' LIMIT 1")
     forge = ("INSERT INTO records SELECT (jsonb_populate_record(NULL::records, to_jsonb(r) || "
              "jsonb_build_object('record_id', 'forged', 'trainee', {}))).* FROM records r LIMIT 1")
     for user, sql, want in (
@@ -75,12 +81,17 @@ with Server() as s:
             ("o'brien", "UPDATE trainee_summary SET best_text = '1'", DENIED),
             ("o'brien", forge.format("'back\\slash'"), RLS),
             ("o'brien", "INSERT INTO tracks VALUES ('forged', 'back\\slash', '\\x00')", RLS),
+            ("o'brien", "INSERT INTO tracks VALUES ('bare', current_user, '\\x00')", FOREIGN),
             ("o'brien", "INSERT INTO exercises VALUES ('Mine', 1, 2, 3, 4, 5, 6)", DENIED),
             ("o'brien", forge.format("current_user"), ""),
-            ("chief", "SELECT count(*), count(DISTINCT trainee) FROM squadron_reveals", "7|2"),
+            ("chief", "SELECT count(*), count(DISTINCT trainee) FROM squadron_reveals", "9|3"),
             ("chief", "DELETE FROM records", DENIED)):
         rc, out = s.psql(user, PASSWORDS[user], sql)
-        check(want in out and (rc == 0) == (want not in (DENIED, RLS)), True, f"{user}: {sql} -> {want or 'allowed'}")
+        check(want in out and (rc == 0) == (want not in (DENIED, RLS, FOREIGN)), True, f"{user}: {sql} -> {want or 'allowed'}")
+
+    p = subprocess.run([squadron_tool, "postgresql://owner:hunter2@localhost/squadron", "init"], capture_output=True,
+                       text=True, timeout=30)
+    check((p.returncode, "hunter2" in p.stderr), (2, False), "arguments in the wrong order: no password repeated")
 
     WRONG = "check refused The server refused the trainee name or the password."
     s.psql(OWNER, OWNER_PASSWORD, "CREATE ROLE stranger LOGIN PASSWORD 'x'")
