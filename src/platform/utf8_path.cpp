@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "files.h"
+
+namespace platform {
+
+std::filesystem::path systemPath(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8Path(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+} // namespace platform
